@@ -1,0 +1,14 @@
+#pragma once
+
+// Lets test failures print Qt strings and dates readably.
+
+#include <QDate>
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QDate& d, std::ostream* os) {
+    *os << d.toString(Qt::ISODate).toStdString();
+}
