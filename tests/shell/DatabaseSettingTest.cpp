@@ -32,6 +32,10 @@ TEST(DatabaseSetting, TheEnvironmentThenTheConfigFileThenTheFileOfThisUser) {
     EXPECT_EQ(
         shell::readDatabaseSetting(config, QStringLiteral("postgresql:///test"), sqlite).location,
         "postgresql:///test");
+    // libpq knows its schemes in lower case only.
+    EXPECT_EQ(shell::readDatabaseSetting(config, QStringLiteral("POSTGRES://desk@server/x"), sqlite)
+                  .location,
+              "postgres://desk@server/x");
 }
 
 TEST(DatabaseSetting, AConfigFileWithAPasswordOrAnotherKindOfStoreIsRefused) {
@@ -39,6 +43,9 @@ TEST(DatabaseSetting, AConfigFileWithAPasswordOrAnotherKindOfStoreIsRefused) {
     for (const QByteArray& bad :
          {QByteArray("[database]\nurl=postgresql://desk:secret@server/periodicals\n"),
           QByteArray("[database]\nurl=postgresql://server/periodicals?password=secret\n"),
+          QByteArray("[database]\nurl=postgresql://desk:secret@h1:5432,h2:5432/periodicals\n"),
+          QByteArray("[database]\nurl=postgresql://server/periodicals?pass%77ord=secret\n"),
+          QByteArray("[database]\nurl=mysql://server/periodicals\n"),
           QByteArray("[database]\nurl=/srv/share/Vorlen.db\n")}) {
         const shell::DatabaseSetting s =
             shell::readDatabaseSetting(writeConfig(dir, bad), {}, QStringLiteral("x.db"));
@@ -46,9 +53,13 @@ TEST(DatabaseSetting, AConfigFileWithAPasswordOrAnotherKindOfStoreIsRefused) {
         EXPECT_FALSE(s.error.isEmpty()) << bad.toStdString();
     }
     // What is shown on screen never carries the password the environment gave.
-    const QString shown =
-        shell::shownLocation(QStringLiteral("postgresql://desk:secret@server/db?password=x"));
-    EXPECT_FALSE(shown.contains(QStringLiteral("secret"))) << shown.toStdString();
-    EXPECT_FALSE(shown.contains(QStringLiteral("password"))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("server/db"))) << shown.toStdString();
+    for (const QString location : {"postgresql://desk:secret@server/db?password=secret",
+                                   "postgresql://desk:se@cret@server/db",
+                                   "postgresql://server/db?sslmode=require&pass%77ord=secret",
+                                   "postgresql://desk:secret@server:5432,other:5433/db"}) {
+        const QString shown = shell::shownLocation(location);
+        EXPECT_FALSE(shown.contains(QStringLiteral("secret"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("cret"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("/db"))) << shown.toStdString();
+    }
 }
